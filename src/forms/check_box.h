@@ -1,0 +1,34 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/font.h"
+
+#include <QCheckBox>
+
+namespace forms {
+
+class CheckBox : public Control<QCheckBox> {
+public:
+    struct Design {
+        const char* name = "";
+        Rect box{};
+        QString caption{};
+        Font font{};
+        bool checked = false;
+        bool enabled = true;
+    };
+
+    CheckBox(Container& parent, const Design& design);
+
+    /// Runs when the mark changes, by the player or by `setChecked`, even while disabled.
+    Handler onToggle;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+
+private:
+    Font m_font;
+};
+
+} // namespace forms

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/font.h"
+
+#include <QFileSystemModel>
+#include <QTreeView>
+
+namespace forms {
+
+/// The tree of all folders, one of which is the current one.
+class FolderList : public Control<QTreeView> {
+public:
+    struct Design {
+        const char* name = "";
+        Rect box{};
+        Font font{};
+    };
+
+    FolderList(Container& parent, const Design& design);
+
+    /// Runs when the current folder changes, by the player or by `setPath`.
+    Handler onChange;
+
+    QString path() const { return m_folders->filePath(currentIndex()); }
+
+    /// Opens the tree at a folder, which must exist.
+    void setPath(const QString& path);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    void showCurrent();
+
+    QFileSystemModel* m_folders = new QFileSystemModel(this);
+};
+
+} // namespace forms

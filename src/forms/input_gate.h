@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QKeyEvent;
+class QWindow;
+
+namespace forms {
+
+class Desktop;
+class Form;
+
+/// Keeps input from windows that are disabled, closed or behind a message box.
+///
+/// The window system moves the focus some time after a window opens or closes. Keys typed meanwhile
+/// arrive at the old window, where Qt's own modality would drop them; here they are passed on.
+class InputGate final : public QObject {
+public:
+    explicit InputGate(Desktop& desktop);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Both say whether the event ends here.
+    bool filterRepeat(QWindow& window, const QKeyEvent& key);
+    bool divert(Form& form, QWindow& window, QEvent& event);
+
+    Desktop& m_desktop;
+    quint64 m_lastPressTime = 0;
+};
+
+} // namespace forms

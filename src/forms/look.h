@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+
+namespace forms {
+
+/// Gives Qt's own widgets one light, Spanish look, whatever the desktop's scheme and language.
+/// Call it once, before the first window.
+void installLook();
+
+/// One of the icons inside the program, in all the sizes it comes in.
+QIcon builtInIcon(const QString& name);
+
+} // namespace forms

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "forms/control.h"
+#include "forms/font.h"
+#include "forms/system_colors.h"
+
+#include <QLineEdit>
+
+namespace forms {
+
+inline constexpr QChar enterKey = u'\r';
+inline constexpr QChar backspaceKey = u'\b';
+
+/// A one-line text box.
+class TextBox : public Control<QLineEdit> {
+public:
+    struct Design {
+        const char* name = "";
+        Rect box{};
+        Font font{};
+        QColor foreColor = black;
+        QColor backColor = white;
+        int maxLength = 0; ///< 0: no limit.
+        bool centred = false;
+        bool bordered = false;
+        bool enabled = true;
+        bool visible = true;
+    };
+
+    TextBox(Container& parent, const Design& design);
+
+    /// Sees every typed character, control codes included, and says whether the box may have it.
+    /// Pasted text does not come this way.
+    std::function<bool(QChar)> onKeyPress;
+    Handler onChange;
+    Handler onClick;
+    Handler onDoubleClick;
+
+    QColor backColor() const { return m_backColor; }
+    void setBackColor(const QColor& color);
+
+    /// A masked box shows bullets, and its text cannot be copied.
+    void setMasked(bool masked) { setEchoMode(masked ? Password : Normal); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void fitText(const Design& design);
+
+    QColor m_foreColor;
+    QColor m_backColor;
+};
+
+/// `base` with the colours of a text area, selection and disabled text included.
+QPalette textPalette(QPalette base, const QColor& foreColor, const QColor& backColor);
+
+} // namespace forms
