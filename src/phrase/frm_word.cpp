@@ -1,0 +1,81 @@
+#include "phrase/frm_word.h"
+
+namespace quillow {
+
+frmWord::frmWord(forms::Desktop& desktop, GameState& state, GameTable& table, RandomSource random)
+    : PhraseWindow(desktop, "frmWord", {9255, 2655}, state, table, std::move(random)) {
+    Option1.setChecked(true);
+    Check1.setChecked(true);
+    Check1.setEnabled(false);
+    Check2.setEnabled(false);
+    Check3.setChecked(state.authorParticipates);
+    selector.setEnabled(false);
+
+    adoptOk(cmdOk);
+    Option1.onSelect = [this] { enterFreeMode(); };
+    Option2.onSelect = [this] { drawWord(false); };
+    Check1.onToggle = [this] { entry.txtWord.setMasked(!Check1.isChecked()); };
+    selector.onThemeChanged = [this] { drawWord(false); };
+    selector.cmdOther.onClick = [this] { drawWord(true); };
+    setFocusOrder({&entry.txtWord, &Check1, &cmdOk, &Option1, &Option2, &selector.cmdOther, &selector.cmdIzq,
+                   &selector.cmdDer, &Check3});
+
+    state.guessingPlayers = state.guessersWithoutAuthor;
+    state.randomPhraseMode = false;
+    publishTheme();
+    if (state.autoWord) {
+        drawWord(false);
+    }
+    Timer1Tick();
+}
+
+void frmWord::enterFreeMode() {
+    state.guessingPlayers = state.guessersWithoutAuthor;
+    entry.txtWord.setFocus();
+    entry.txtWord.setText({});
+    Check1.setChecked(true);
+    Check1.setEnabled(false);
+    randomModeEntered = false;
+    state.randomPhraseMode = false;
+    selector.setEnabled(false);
+    state.theme.clear();
+    publishTheme();
+}
+
+void frmWord::drawWord(bool keepFocus) {
+    // Only the first draw hides the phrase: after that it is the author's choice.
+    if (!std::exchange(randomModeEntered, true)) {
+        Check1.setChecked(false);
+    }
+    Check1.setEnabled(true);
+    selector.setEnabled(true);
+    if (!keepFocus && !state.autoWord) {
+        entry.txtWord.setFocus();
+    }
+    entry.txtWord.setText(draw(Catalog::Group));
+    selector.cmdTema();
+}
+
+void frmWord::Timer1Tick() {
+    entry.refresh();
+    Check2.setVisible(Option1.isChecked());
+    Check3.setVisible(Option2.isChecked());
+    if (Option2.isChecked()) {
+        state.guessingPlayers = Check3.isChecked() ? state.guessersWithAuthor : state.guessersWithoutAuthor;
+    }
+    state.authorParticipates = Check3.isChecked();
+}
+
+void frmWord::confirm() {
+    if (!entry.validate()) {
+        Timer2.stop(); // Or it would refuse again and again while the author mends the text.
+        return;
+    }
+    Timer1Tick(); // PARTICIPAR may have changed since the last tick.
+    if (!state.authorParticipates && state.currentPlayer == state.guessersWithAuthor) {
+        state.currentPlayer = 1;
+    }
+    handOver(entry.txtWord.text());
+}
+
+} // namespace quillow

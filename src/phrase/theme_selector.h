@@ -1,0 +1,42 @@
+#pragma once
+
+#include "forms/button.h"
+#include "forms/label.h"
+#include "forms/shape.h"
+#include "shared/game_state.h"
+
+namespace quillow {
+
+/// The theme's name between "<" and ">", and the button that asks for another word.
+class ThemeSelector {
+public:
+    struct Layout {
+        forms::Point corner; ///< Of "<"; the name and ">" follow it.
+        int frameWidth;
+        forms::Point anotherWord;
+    };
+
+    ThemeSelector(forms::Container& window, GameState& state, const Layout& layout);
+
+    /// Runs after "<" or ">" has selected another theme, for the window to draw from it and show it.
+    forms::Handler onThemeChanged;
+
+    /// Shows the selected theme.
+    void cmdTema();
+
+    void setEnabled(bool enabled);
+
+private:
+    void turn(int steps);
+
+    GameState& state;
+    forms::Shape nameFrame;
+    forms::Label lblTheme;
+
+public:
+    forms::Button cmdIzq;
+    forms::Button cmdDer;
+    forms::Button cmdOther;
+};
+
+} // namespace quillow
