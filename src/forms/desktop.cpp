@@ -69,7 +69,8 @@ Form* Desktop::formOf(const QWindow& window) const {
 }
 
 void Desktop::bringToFront(const Form& form) {
-    std::ranges::stable_partition(m_loaded, [&](const auto& other) { return other.get() != &form; });
+    std::stable_partition(m_loaded.begin(), m_loaded.end(),
+                          [&](const auto& other) { return other.get() != &form; });
 }
 
 void Desktop::retire(const Form& form) {

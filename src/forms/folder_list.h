@@ -4,6 +4,7 @@
 #include "forms/font.h"
 
 #include <QFileSystemModel>
+#include <QSortFilterProxyModel>
 #include <QTreeView>
 
 namespace forms {
@@ -22,18 +23,19 @@ public:
     /// Runs when the current folder changes, by the player or by `setPath`.
     Handler onChange;
 
-    QString path() const { return m_folders->filePath(currentIndex()); }
+    QString path() const { return m_folders->filePath(m_rows->mapToSource(currentIndex())); }
 
     /// Opens the tree at a folder, which must exist.
     void setPath(const QString& path);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint) override;
 
 private:
-    void showCurrent();
-
-    QFileSystemModel* m_folders = new QFileSystemModel(this);
+    QFileSystemModel* m_folders;
+    QSortFilterProxyModel* m_rows;
+    QPersistentModelIndex m_openedAt;
 };
 
 } // namespace forms

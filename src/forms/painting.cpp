@@ -32,8 +32,8 @@ void drawWrapped(QPainter& painter, const QRect& box, const QString& text, const
 
 } // namespace
 
-QFont fittedFont(QFont font, const QString& text, QSize room) {
-    return shrunk(std::move(font), room, [&](const QFontMetrics& metrics) {
+QFont fittedFont(const QFont& font, const QString& text, QSize room) {
+    return shrunk(font, room, [&](const QFontMetrics& metrics) {
         const QRect ink = metrics.tightBoundingRect(text);
         return QSize(std::max(metrics.horizontalAdvance(text), ink.right() + 1), ink.height());
     });

@@ -19,7 +19,7 @@ enum class Align {
 };
 
 /// `font`, made smaller if that is what it takes for `text` to fit in `room`.
-QFont fittedFont(QFont font, const QString& text, QSize room);
+QFont fittedFont(const QFont& font, const QString& text, QSize room);
 
 /// The baseline nearest to `wanted` at which no stroke of `text` leaves a box `height` pixels high.
 int fittedBaseline(const QFont& font, const QString& text, int wanted, int height);

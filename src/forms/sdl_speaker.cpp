@@ -73,7 +73,10 @@ void SdlSpeaker::play(const QByteArray& wav) {
     }
     // Any SDL call can hang on a frozen server, so they run on a thread that can be left behind.
     const Time::time_point deadline = Time::now() + clip.length() + patience;
-    std::packaged_task<void()> task([clip, deadline] { playUntil(clip, deadline); });
+    std::packaged_task<void()> task([clip, deadline] {
+        playUntil(clip, deadline);
+        SDL_TLSCleanup();
+    });
     m_playing = task.get_future();
     std::thread(std::move(task)).detach();
     m_playing.wait_until(deadline);

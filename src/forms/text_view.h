@@ -4,12 +4,12 @@
 #include "forms/font.h"
 #include "forms/system_colors.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace forms {
 
 /// Several lines of text that can be scrolled and selected, but not edited.
-class TextView : public Control<QPlainTextEdit> {
+class TextView : public Control<QTextEdit> {
 public:
     struct Design {
         const char* name = "";
@@ -19,6 +19,8 @@ public:
     };
 
     TextView(Container& parent, const Design& design);
+
+    void setLines(const QString& text);
 };
 
 } // namespace forms

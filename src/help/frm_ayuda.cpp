@@ -8,8 +8,8 @@ frmAyuda::frmAyuda(forms::Desktop& desktop, const QString& settingsPath)
     : Form(desktop, {"frmAyuda", "Ayuda-QUILLOW LUMORA", {11175, 6615}, forms::Frame::Sizable}) {
     setIcon("help");
     background().setPicture(forms::Picture::builtIn("help"));
-    Text1.setPlainText(helpText());
-    Text2.setPlainText(causesText(settingsPath));
+    Text1.setLines(helpText());
+    Text2.setLines(causesText(settingsPath));
     lblClick1.onClick = [this] { Frame1.show(); };
     lblClick2.onClick = [this] { Frame1.hide(); };
     setFocusOrder({&Text1, &Text2});
