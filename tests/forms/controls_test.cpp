@@ -1,0 +1,128 @@
+#include "shared/fonts.h"
+#include "support/form_test.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPainter>
+#include <QTest>
+
+namespace forms {
+namespace {
+
+using Controls = FormTest;
+
+void compose(QWidget& receiver, const QString& text) {
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QCoreApplication::sendEvent(&receiver, &event);
+}
+
+TEST_F(Controls, KeyPressSeesCharactersButNeitherEditingKeysNorPastes) {
+    type("axb");
+    press(Qt::Key_Home);
+    press(Qt::Key_Delete);
+    press(Qt::Key_End);
+    paste("x!");
+    compose(form.box, "ñx");
+    press(Qt::Key_Tab);
+
+    EXPECT_EQ(form.events, "axbñx");
+    EXPECT_EQ(form.box.text(), "bx!ñ");
+    EXPECT_EQ(focus(), "form/button");
+}
+
+TEST_F(Controls, ComposedTextKeepsItsPlaceAmongQueuedKeys) {
+    // "s", "~", "n" and "o" were typed while the program was busy: the "ñ" overtakes the queue.
+    compose(form.box, "ñ");
+    const auto send = [&](QEvent::Type type, Qt::Key key, const QString& text) {
+        qt_handleKeyEvent(form.topLevel().windowHandle(), type, key, {}, text);
+    };
+    send(QEvent::KeyPress, Qt::Key_S, "s");
+    send(QEvent::KeyRelease, Qt::Key_S, "s");
+    send(QEvent::KeyRelease, Qt::Key_Dead_Tilde, "");
+    send(QEvent::KeyRelease, Qt::Key_N, "n");
+    send(QEvent::KeyPress, Qt::Key_O, "o");
+    settle();
+    EXPECT_EQ(form.box.text(), "sño");
+}
+
+TEST_F(Controls, EnterAndSpacePressTheFocusedButtonButNotByRepeating) {
+    form.button.setFocus();
+    holdDown(Qt::Key_Return);
+    holdDown(Qt::Key_Space);
+    EXPECT_EQ(form.events, "");
+    press(Qt::Key_Return);
+    press(Qt::Key_Space);
+    EXPECT_EQ(form.events, "[click][click]");
+    holdDown(Qt::Key_Return, 1); // Too soon for a repeat: a second stroke.
+    EXPECT_EQ(form.events, "[click][click][click]");
+}
+
+TEST_F(Controls, ShapesAreBackgroundAndLabelsAreNot) {
+    hover(form.label);
+    hover(form.shape);
+    hover(form.box);
+    EXPECT_EQ(form.events, "[over label][over window]");
+
+    form.events.clear();
+    form.label.setEnabled(false);
+    hover(form.label);
+    click(form.label);
+    EXPECT_FALSE(form.events.contains("label"));
+}
+
+TEST_F(Controls, AButtonShowsItsStateAndAlwaysItsExactColour) {
+    const std::vector<Handler> states{
+        [] {},
+        [&] { form.button.setFocus(); },
+        [&] { form.button.setDown(true); },
+        [&] { form.button.setEnabled(false); },
+    };
+    QList<QImage> looks;
+    for (const Handler& enter : states) {
+        enter();
+        const QImage look = form.button.grab().toImage();
+        EXPECT_FALSE(looks.contains(look));
+        EXPECT_EQ(look.pixelColor(10, 10), QColor(10, 200, 30));
+        looks += look;
+    }
+}
+
+TEST_F(Controls, ACaptionIsNeverCutOff) {
+    const QRect box(20, 20, 100, 17);
+    for (const Align align : {Align::TopLeft, Align::TopCentre, Align::Middle, Align::Wrapped}) {
+        for (const QString text : {"ÑQgj¿", "DEMASIADO LARGO PARA CABER"}) {
+            QImage canvas(200, 80, QImage::Format_RGB32);
+            canvas.fill(white);
+            const QImage blank = canvas.copy();
+            QPainter painter(&canvas);
+            drawCaption(painter, box, text, quillow::rounded(14.25), align);
+            EXPECT_NE(canvas, blank);
+            painter.fillRect(box, white);
+            EXPECT_EQ(canvas, blank) << text.toStdString() << ", alignment " << static_cast<int>(align);
+        }
+    }
+}
+
+TEST_F(Controls, AMaskedBoxShowsBulletsAndCannotBeCopied) {
+    QApplication::clipboard()->setText("before");
+    type("abc");
+    form.box.setMasked(true);
+    form.box.selectAll();
+    press(Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(form.box.displayText(), "•••");
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+}
+
+TEST_F(Controls, TheContextMenuIsSpanish) {
+    const std::unique_ptr<QMenu> menu(form.box.createStandardContextMenu());
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        captions += action->text().remove('&');
+    }
+    EXPECT_EQ(captions.join('|'), "Deshacer|Rehacer||Cortar|Copiar|Pegar|Eliminar||Seleccionar todo");
+}
+
+} // namespace
+} // namespace forms
