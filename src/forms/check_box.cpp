@@ -10,8 +10,6 @@ namespace forms {
 CheckBox::CheckBox(Container& parent, const Design& design)
     : Control(parent, design.name, design.box), m_font(design.font) {
     setText(design.caption);
-    setChecked(design.checked);
-    setEnabled(design.enabled);
     connect(this, &QCheckBox::toggled, this, [this] { fire(onToggle); });
 }
 

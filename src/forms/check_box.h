@@ -14,8 +14,6 @@ public:
         Rect box{};
         QString caption{};
         Font font{};
-        bool checked = false;
-        bool enabled = true;
     };
 
     CheckBox(Container& parent, const Design& design);

@@ -4,6 +4,7 @@
 #include "forms/composed_text.h"
 #include "forms/form.h"
 #include "forms/input_gate.h"
+#include "forms/key_repeat.h"
 #include "forms/speaker.h"
 
 #include <memory>
@@ -73,8 +74,11 @@ private:
     Forms m_loaded; ///< The one activated last stands last.
     Forms m_retired;
     std::optional<int> m_sweep;
+
+    // Qt asks the newest filter first, so a key passes these from the bottom up.
     InputGate m_inputGate{*this};
-    ComposedText m_composedText; ///< Created after the gate, so that it sees each key before it.
+    KeyRepeat m_keyRepeat;
+    ComposedText m_composedText;
 };
 
 } // namespace forms

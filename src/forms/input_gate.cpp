@@ -8,9 +8,6 @@
 namespace forms {
 namespace {
 
-/// No keyboard starts to repeat sooner than this many milliseconds after the press.
-constexpr quint64 shortestRepeatDelay = 100;
-
 // A control pressed before its window was shut off must come up again, but without a click.
 void releaseFarAway(QWindow& window) {
     const QPointF farAway(-10000, -10000);
@@ -29,30 +26,8 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto& window = static_cast<QWindow&>(*watched);
-    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (isKey && filterRepeat(window, static_cast<QKeyEvent&>(*event))) {
-        return true;
-    }
     Form* form = m_desktop.formOf(window);
     return form != nullptr && !m_desktop.takesInput(*form) && divert(*form, window, *event);
-}
-
-bool InputGate::filterRepeat(QWindow& window, const QKeyEvent& key) {
-    if (!key.isAutoRepeat()) {
-        if (key.type() == QEvent::KeyPress) {
-            m_lastPressTime = key.timestamp();
-        }
-        return false;
-    }
-    // Two strokes with no time between them, as a macro sends, are reported as one held key.
-    if (key.timestamp() - m_lastPressTime < shortestRepeatDelay) {
-        QKeyEvent stroke(key.type(), key.key(), key.modifiers(), key.text());
-        stroke.setTimestamp(key.timestamp());
-        QCoreApplication::sendEvent(&window, &stroke);
-        return true;
-    }
-    // Each Enter moves the focus on, so a held one would run through every window and question.
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 bool InputGate::divert(Form& form, QWindow& window, QEvent& event) {

@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-class QKeyEvent;
 class QWindow;
 
 namespace forms {
@@ -21,12 +20,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Both say whether the event ends here.
-    bool filterRepeat(QWindow& window, const QKeyEvent& key);
+    /// Says whether the event ends here.
     bool divert(Form& form, QWindow& window, QEvent& event);
 
     Desktop& m_desktop;
-    quint64 m_lastPressTime = 0;
 };
 
 } // namespace forms

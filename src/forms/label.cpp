@@ -9,7 +9,6 @@ Label::Label(Container& parent, const Design& design)
       m_foreColor(design.foreColor), m_backColor(design.backColor) {
     setTextFormat(Qt::PlainText);
     setText(design.caption);
-    setEnabled(design.enabled);
     setHidden(!design.visible);
 }
 

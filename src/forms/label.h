@@ -18,7 +18,6 @@ public:
         Align align = Align::TopLeft;
         QColor foreColor = black;
         QColor backColor = transparent;
-        bool enabled = true;
         bool visible = true;
     };
 

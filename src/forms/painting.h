@@ -24,7 +24,7 @@ QFont fittedFont(const QFont& font, const QString& text, QSize room);
 /// The baseline nearest to `wanted` at which no stroke of `text` leaves a box `height` pixels high.
 int fittedBaseline(const QFont& font, const QString& text, int wanted, int height);
 
-/// Draws plain text in the painter's pen, never cut off by `box`.
+/// Draws plain text in the painter's pen, shrunk to fit `box`. Only what would be illegible is elided.
 void drawCaption(QPainter& painter, const QRect& box, const QString& text, const Font& font, Align align);
 
 /// Draws a frame `width` pixels thick along the inside of `outer`.

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -53,6 +54,9 @@ void playUntil(Clip clip, Time::time_point deadline) {
     }
     clip.format.samples = 1024;
     if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &clip.format, nullptr, 0)) {
+        // A sound server may drop the first moment of a new stream, which would be heard as a click.
+        const std::vector<Uint8> leadIn(8192, clip.format.silence);
+        SDL_QueueAudio(device, leadIn.data(), leadIn.size());
         SDL_QueueAudio(device, clip.samples.get(), clip.byteCount);
         SDL_PauseAudioDevice(device, 0);
         while (SDL_GetQueuedAudioSize(device) > 0 && Time::now() < deadline) {

@@ -21,7 +21,6 @@ TextBox::TextBox(Container& parent, const Design& design)
     setMaxLength(design.maxLength > 0 ? design.maxLength : std::numeric_limits<int>::max());
     setBackColor(design.backColor);
     fitText(design);
-    setEnabled(design.enabled);
     setHidden(!design.visible);
     connect(this, &QLineEdit::textChanged, this, [this] { fire(onChange); });
 }

@@ -9,7 +9,6 @@
 namespace forms {
 
 inline constexpr QChar enterKey = u'\r';
-inline constexpr QChar backspaceKey = u'\b';
 
 /// A one-line text box.
 class TextBox : public Control<QLineEdit> {
@@ -23,7 +22,6 @@ public:
         int maxLength = 0; ///< 0: no limit.
         bool centred = false;
         bool bordered = false;
-        bool enabled = true;
         bool visible = true;
     };
 

@@ -12,6 +12,7 @@ class FrameLines {
 public:
     explicit FrameLines(forms::Form& table);
 
+    /// Shows a colour for a moment, counted anew if a flash is running.
     void flash(const QColor& color);
 
     /// Sets a colour that stays: a flash still running will not end it.

@@ -78,7 +78,6 @@ void frmQuillow::askForWholeAnswer() {
 
 /// Judges a whole answer that is waiting.
 void frmQuillow::tmrPermitTick() {
-    inputs.refreshOk();
     if (!std::exchange(state.phraseGuessPending, false)) {
         return;
     }

@@ -38,8 +38,8 @@ private:
                          .font = rounded(12),
                          .backColor = idleBlue}};
     PhraseEntry entry{*this, cmdOk};
-    /// Keeps the counter and OK up to date.
-    forms::Timer Timer1{*this, std::chrono::milliseconds(10), [this] { entry.refresh(); }};
+    /// Keeps the counter up to date.
+    forms::Timer Timer1{*this, std::chrono::milliseconds(10), [this] { entry.refreshCounter(); }};
 };
 
 } // namespace quillow

@@ -11,7 +11,7 @@ GuessInputs::GuessInputs(forms::Container& table) : table(table) {
         }
         return key != forms::enterKey;
     };
-    // An Enter right behind its letter cannot wait for the table's timer to enable OK.
+    // Not polled like the rest of the table: an Enter right behind its letter must find OK enabled.
     txtLetter.onChange = [this] { refreshOk(); };
     cmdOk.onClick = [this] { onGuess(); };
     cmdOk.onMouseMove = [this] { cmdOk.setBackColor(hoverGreen); };

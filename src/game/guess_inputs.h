@@ -20,13 +20,13 @@ public:
 
     void setEnabled(bool enabled);
 
-    /// Enables OK exactly while the box is enabled and holds a character that can be guessed.
-    void refreshOk();
-
     void apply(const TableLook& look);
     void endHover();
 
 private:
+    /// Enables OK exactly while the box is enabled and holds a character that can be guessed.
+    void refreshOk();
+
     forms::Container& table;
 
     forms::Shape entryFrame{table, {.box{120, 105, 1215, 765}, .borderColor = navy}};

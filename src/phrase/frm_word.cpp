@@ -57,7 +57,7 @@ void frmWord::drawWord(bool keepFocus) {
 }
 
 void frmWord::Timer1Tick() {
-    entry.refresh();
+    entry.refreshCounter();
     Check2.setVisible(Option1.isChecked());
     Check3.setVisible(Option2.isChecked());
     if (Option2.isChecked()) {

@@ -43,7 +43,7 @@ private:
     ThemeSelector selector{*this, state, {.corner{2400, 2040}, .frameWidth = 4455, .anotherWord{8400, 1320}}};
     forms::Button cmdOk{*this, {"cmdOk", {7680, 2040, 1455, 495}, "OK", rounded(12)}};
     PhraseEntry entry{*this, cmdOk};
-    /// Keeps the counter, OK and the number of guessers up to date.
+    /// Keeps the counter and the number of guessers up to date.
     forms::Timer Timer1{*this, std::chrono::milliseconds(10), [this] { Timer1Tick(); }};
 };
 

@@ -21,8 +21,8 @@ struct GameState {
     bool mysteryTheme = false;
     int wordIndex = 0;             ///< The entry drawn last.
     bool randomPhraseMode = false; ///< The phrase was drawn rather than typed.
-    QString confirmedTheme{};      ///< Of the drawn phrase confirmed last...
-    QString previousRandomTheme{}; ///< ...and of the one before it.
+    QString confirmedTheme{};      ///< Of the drawn phrase confirmed last.
+    QString previousRandomTheme{}; ///< What the next confirmed theme is compared with.
 
     // The players.
     int guessingPlayers = 0; ///< How many take turns: one of the next two.

@@ -10,14 +10,14 @@ PhraseEntry::PhraseEntry(forms::Form& form, forms::Button& cmdOk)
       lblLettersLimit(form, {.name = "lblLettersLimit", .box{120, 840, 2055, 255}, .font = rounded(9.75)}) {
     txtWord.onKeyPress = [this](QChar key) { return keyPress(key); };
     txtWord.onDoubleClick = [this] { txtWord.setText({}); };
-    // An Enter right behind the first character cannot wait for the window's timer to enable OK.
-    txtWord.onChange = [this] { refresh(); };
-    refresh();
+    // Not polled like the counter: an Enter right behind the first character must find OK enabled.
+    txtWord.onChange = [this] { this->cmdOk.setEnabled(canBeOffered(txtWord.text())); };
+    cmdOk.setEnabled(false);
+    refreshCounter();
 }
 
-void PhraseEntry::refresh() {
+void PhraseEntry::refreshCounter() {
     lblLettersLimit.setText(QString("CARACTERES: %1/%2").arg(txtWord.text().size()).arg(maxPhraseLength));
-    cmdOk.setEnabled(canBeOffered(txtWord.text()));
 }
 
 bool PhraseEntry::keyPress(QChar key) {
@@ -32,6 +32,7 @@ bool PhraseEntry::validate() {
     if (!canBeOffered(txtWord.text())) {
         return false;
     }
+    refreshCounter(); // A message box would hold the timer that does it.
     txtWord.setText(upperCased(txtWord.text()));
     const bool phraseValid = holdsOnlyPhraseChars(txtWord.text());
     if (!phraseValid) {

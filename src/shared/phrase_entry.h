@@ -26,8 +26,7 @@ class PhraseEntry {
 public:
     PhraseEntry(forms::Form& form, forms::Button& cmdOk);
 
-    /// Brings the counter and the OK button in line with the box.
-    void refresh();
+    void refreshCounter();
 
     /// Upper-cases the box and says whether its text may be taken. A symbol gets a message.
     bool validate();

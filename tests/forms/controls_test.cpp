@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPainter>
-#include <QTest>
 
 namespace forms {
 namespace {
@@ -35,14 +34,12 @@ TEST_F(Controls, KeyPressSeesCharactersButNeitherEditingKeysNorPastes) {
 TEST_F(Controls, ComposedTextKeepsItsPlaceAmongQueuedKeys) {
     // "s", "~", "n" and "o" were typed while the program was busy: the "ñ" overtakes the queue.
     compose(form.box, "ñ");
-    const auto send = [&](QEvent::Type type, Qt::Key key, const QString& text) {
-        qt_handleKeyEvent(form.topLevel().windowHandle(), type, key, {}, text);
-    };
-    send(QEvent::KeyPress, Qt::Key_S, "s");
-    send(QEvent::KeyRelease, Qt::Key_S, "s");
-    send(QEvent::KeyRelease, Qt::Key_Dead_Tilde, "");
-    send(QEvent::KeyRelease, Qt::Key_N, "n");
-    send(QEvent::KeyPress, Qt::Key_O, "o");
+    QWindow& receiver = *form.topLevel().windowHandle();
+    send(receiver, {QEvent::KeyPress, Qt::Key_S, {}, "s"});
+    send(receiver, {QEvent::KeyRelease, Qt::Key_S, {}, "s"});
+    send(receiver, {QEvent::KeyRelease, Qt::Key_Dead_Tilde, {}});
+    send(receiver, {QEvent::KeyRelease, Qt::Key_N, {}, "n"});
+    send(receiver, {QEvent::KeyPress, Qt::Key_O, {}, "o"});
     settle();
     EXPECT_EQ(form.box.text(), "sño");
 }
@@ -55,8 +52,23 @@ TEST_F(Controls, EnterAndSpacePressTheFocusedButtonButNotByRepeating) {
     press(Qt::Key_Return);
     press(Qt::Key_Space);
     EXPECT_EQ(form.events, "[click][click]");
-    holdDown(Qt::Key_Return, 1); // Too soon for a repeat: a second stroke.
-    EXPECT_EQ(form.events, "[click][click][click]");
+}
+
+TEST_F(Controls, AHeldEnterIsToldFromASecondStrokeWhateverQtGuesses) {
+    QWindow& receiver = *form.topLevel().windowHandle();
+    const auto enterAgain = [&](int millisecondsLater, bool guessedRepeat) {
+        send(receiver, {QEvent::KeyRelease, Qt::Key_Return, {}, "\r", guessedRepeat}, millisecondsLater);
+        send(receiver, {QEvent::KeyPress, Qt::Key_Return, {}, "\r", guessedRepeat}, 0);
+    };
+    send(receiver, {QEvent::KeyPress, Qt::Key_Return, {}, "\r"});
+    enterAgain(1, true);
+    EXPECT_EQ(form.events, "\r\r");
+
+    enterAgain(500, true);
+    enterAgain(30, false);
+    press(Qt::Key_Shift);
+    enterAgain(30, true);
+    EXPECT_EQ(form.events, "\r\r");
 }
 
 TEST_F(Controls, ShapesAreBackgroundAndLabelsAreNot) {

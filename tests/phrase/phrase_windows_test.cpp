@@ -48,6 +48,7 @@ TEST_F(GroupPhrase, ATypedPhraseWaitsForItsThemeWhichIsOfferedAgain) {
 
 TEST_F(GroupPhrase, OnlyUpTo42PhraseCharactersThatStartWithALetterAreTaken) {
     type(QString(43, 'a'));
+    clock.advance(10ms);
     EXPECT_EQ(inWindow<Label>("lblLettersLimit").text(), "CARACTERES: 42/42");
     doubleClick(box());
     type("\ra");

@@ -8,13 +8,14 @@
 namespace support {
 namespace {
 
-void sendKey(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
+void stroke(QWidget* target, Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers) {
     settle();
     QWindow* receiver = target != nullptr ? target->windowHandle() : QGuiApplication::focusWindow();
     if (receiver == nullptr) {
         throw std::runtime_error("no window has the keyboard");
     }
-    QTest::sendKeyEvent(QTest::Click, receiver, key, text, modifiers);
+    send(*receiver, {QEvent::KeyPress, key, modifiers, text});
+    send(*receiver, {QEvent::KeyRelease, key, modifiers, text});
     settle();
 }
 
@@ -67,30 +68,33 @@ QString focus() {
     return focused != nullptr ? focused->window()->objectName() + '/' + focused->objectName() : QString();
 }
 
+void send(QWindow& receiver, QKeyEvent&& event, int millisecondsLater) {
+    static quint64 keyboardTime = 1000;
+    event.setTimestamp(keyboardTime += millisecondsLater);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&receiver, &event);
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers, QWidget* target) {
     static const QMap<Qt::Key, QString> codes{{Qt::Key_Return, "\r"},
                                               {Qt::Key_Space, " "},
                                               {Qt::Key_Tab, "\t"},
                                               {Qt::Key_Escape, "\x1b"},
                                               {Qt::Key_Delete, "\x7f"}};
-    sendKey(target, key, codes.value(key), modifiers);
+    stroke(target, key, codes.value(key), modifiers);
 }
 
-void holdDown(Qt::Key key, int milliseconds) {
-    const auto send = [](QEvent::Type type, Qt::Key sent, int time) {
-        QKeyEvent event(type, sent, {}, sent == Qt::Key_Return ? "\r" : "", time > 0);
-        event.setTimestamp(time);
-        QCoreApplication::sendEvent(QGuiApplication::focusWindow(), &event);
-    };
-    send(QEvent::KeyPress, Qt::Key_unknown, 0); // Stands for the press that began it.
-    send(QEvent::KeyRelease, key, milliseconds);
-    send(QEvent::KeyPress, key, milliseconds);
+void holdDown(Qt::Key key) {
+    QWindow& receiver = *QGuiApplication::focusWindow();
+    const QString text = key == Qt::Key_Return ? "\r" : "";
+    send(receiver, {QEvent::KeyRelease, key, {}, text, true}, 500);
+    send(receiver, {QEvent::KeyPress, key, {}, text, true}, 0);
     settle();
 }
 
 void type(const QString& text, QWidget* target) {
     for (const QChar character : text) {
-        sendKey(target, keyOf(character), character, {});
+        stroke(target, keyOf(character), character, {});
     }
 }
 

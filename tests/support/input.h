@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <stdexcept>
@@ -44,8 +45,11 @@ QString focus();
 // Keys go to `target`, or else to the window that has the keyboard at the moment of each key.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, QWidget* target = nullptr);
 
-/// One auto-repeat of a key whose press, that long ago, has had its effect.
-void holdDown(Qt::Key key, int milliseconds = 500);
+/// One auto-repeat of a key whose press has had its effect.
+void holdDown(Qt::Key key);
+
+/// Half a stroke, that long after the last by the keyboard's own time. Qt does not catch up after it.
+void send(QWindow& receiver, QKeyEvent&& event, int millisecondsLater = 10);
 
 /// '\r' is Enter and '\b' is Backspace. The game's clock does not move between keys.
 void type(const QString& text, QWidget* target = nullptr);
