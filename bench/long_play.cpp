@@ -40,6 +40,7 @@ void measureGrowth() {
         type("\r");
         if (round % 10 == 0) {
             Simulation::chooseMenuItem("mnuMenuBack");
+            game.clock.advance(1s);
             game.openTable(3);
             game.clock.advance(1s);
         }

@@ -3,7 +3,7 @@
 #include "forms/system_colors.h"
 
 #include <QApplication>
-#include <QDirIterator>
+#include <QFile>
 #include <QProxyStyle>
 #include <QTranslator>
 
@@ -79,8 +79,10 @@ void installLook() {
 
 QIcon builtInIcon(const QString& name) {
     QIcon icon;
-    for (QDirIterator sizes(":/icons", {name + "-*.png"}); sizes.hasNext();) {
-        icon.addFile(sizes.next());
+    for (const int size : {16, 24, 32, 48, 64}) {
+        if (const QString file = QString(":/icons/%1-%2.png").arg(name).arg(size); QFile::exists(file)) {
+            icon.addFile(file, {size, size});
+        }
     }
     return icon;
 }

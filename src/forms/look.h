@@ -8,7 +8,7 @@ namespace forms {
 /// Call it once, before the first window.
 void installLook();
 
-/// One of the icons inside the program, in all the sizes it comes in.
+/// One of the icons inside the program, in the sizes that title bars and task bars use.
 QIcon builtInIcon(const QString& name);
 
 } // namespace forms
