@@ -23,6 +23,11 @@ QFont shrunk(QFont font, QSize room, Measure measure) {
     return font;
 }
 
+/// How far the first letter reaches to the left of its place, as an italic J does.
+int overhang(const QFontMetrics& metrics, const QString& text) {
+    return std::max(0, -metrics.tightBoundingRect(text).left());
+}
+
 void drawWrapped(QPainter& painter, const QRect& box, const QString& text, const QFont& font) {
     painter.setFont(shrunk(font, box.size(), [&](const QFontMetrics& metrics) {
         return metrics.boundingRect(box, wrappedFlags, text).size();
@@ -35,7 +40,9 @@ void drawWrapped(QPainter& painter, const QRect& box, const QString& text, const
 QFont fittedFont(const QFont& font, const QString& text, QSize room) {
     return shrunk(font, room, [&](const QFontMetrics& metrics) {
         const QRect ink = metrics.tightBoundingRect(text);
-        return QSize(std::max(metrics.horizontalAdvance(text), ink.right() + 1), ink.height());
+        const int width =
+            std::max(metrics.horizontalAdvance(text), ink.right() + 1) + overhang(metrics, text);
+        return QSize(width, ink.height());
     });
 }
 
@@ -60,7 +67,8 @@ void drawCaption(QPainter& painter, const QRect& box, const QString& text, const
 
     const bool centred = align == Align::TopCentre || align == Align::Middle;
     const bool atTop = align == Align::TopLeft || align == Align::TopCentre;
-    const int x = centred ? (box.width() - metrics.horizontalAdvance(line)) / 2 : 0;
+    const int x =
+        std::max(centred ? (box.width() - metrics.horizontalAdvance(line)) / 2 : 0, overhang(metrics, line));
     const int y = atTop ? font.baseline() : (box.height() + metrics.capHeight() + 1) / 2;
 
     painter.setFont(fitted);

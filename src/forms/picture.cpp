@@ -21,6 +21,7 @@ std::optional<Picture> Picture::load(const QString& path, const Picture& known) 
     if (picture.m_source == known.m_source) {
         return known;
     }
+    QImageReader::setAllocationLimit(1024); // In MiB. The usual limit refuses a phone's largest photos.
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);

@@ -10,6 +10,9 @@ frmWord::frmWord(forms::Desktop& desktop, GameState& state, GameTable& table, Ra
     Check2.setEnabled(false);
     Check3.setChecked(state.authorParticipates);
     selector.setEnabled(false);
+    // A click on the mode that is already selected must not take the keyboard from the phrase box.
+    Option1.setFocusPolicy(Qt::TabFocus);
+    Option2.setFocusPolicy(Qt::TabFocus);
 
     adoptOk(cmdOk);
     Option1.onSelect = [this] { enterFreeMode(); };
@@ -53,7 +56,6 @@ void frmWord::drawWord(bool keepFocus) {
         entry.txtWord.setFocus();
     }
     entry.txtWord.setText(draw(Catalog::Group));
-    selector.cmdTema();
 }
 
 void frmWord::Timer1Tick() {

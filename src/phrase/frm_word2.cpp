@@ -17,7 +17,6 @@ frmWord2::frmWord2(forms::Desktop& desktop, GameState& state, GameTable& table, 
 
 void frmWord2::drawWord() {
     txtWord.setText(draw(Catalog::Solo));
-    selector.cmdTema();
 }
 
 } // namespace quillow

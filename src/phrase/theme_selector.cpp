@@ -38,6 +38,7 @@ void ThemeSelector::setEnabled(bool enabled) {
 
 void ThemeSelector::turn(int steps) {
     turnThemeRing(state, steps);
+    cmdTema();
     onThemeChanged();
 }
 

@@ -18,16 +18,16 @@ public:
 
     ThemeSelector(forms::Container& window, GameState& state, const Layout& layout);
 
-    /// Runs after "<" or ">" has selected another theme, for the window to draw from it and show it.
+    /// Runs after "<" or ">" has selected another theme.
     forms::Handler onThemeChanged;
-
-    /// Shows the selected theme.
-    void cmdTema();
 
     void setEnabled(bool enabled);
 
 private:
     void turn(int steps);
+
+    /// Shows the selected theme.
+    void cmdTema();
 
     GameState& state;
     forms::Shape nameFrame;

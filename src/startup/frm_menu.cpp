@@ -27,7 +27,7 @@ frmMenu::frmMenu(forms::Desktop& desktop, GameState& state, Navigator& navigator
     : Form(desktop, {"frmMenu", "QUILLOW LUMORA", {5175, 2535}, forms::Frame::Sizable}), state(state),
       navigator(navigator) {
     restoreOptionDefaults(state);
-    showLegend(welcome);
+    lblLeyend.setText(welcome);
 
     background().onMouseMove = [this] { hover(""); };
     lblMenu.onMouseMove = [this] { hover(welcome); };
@@ -64,21 +64,21 @@ forms::Label::Design frmMenu::choiceDesign(int choice) {
                   choices.at(choice).restColor);
 }
 
-/// Writes the legend, and puts the three squares back to rest.
-void frmMenu::showLegend(const QString& legend) {
-    lblLeyend.setText(legend);
+void frmMenu::restSquares() {
     for (std::size_t index = 0; index < choices.size(); ++index) {
         cmdOption[index].setBackColor(choices[index].restColor);
     }
 }
 
 void frmMenu::hover(const QString& legend) {
-    showLegend(legend);
+    lblLeyend.setText(legend);
+    restSquares();
     showNumberBox(false);
 }
 
 void frmMenu::hoverNumberBox() {
-    showLegend("Juega con varios amigos.");
+    lblLeyend.setText("Juega con varios amigos.");
+    restSquares();
     cmdOption4.setBackColor(hoverGreen);
     cmdOption4.setCursorPosition(1);
     if (cmdOption4.text().isEmpty()) {

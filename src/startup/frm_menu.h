@@ -19,7 +19,7 @@ private:
     static forms::Label::Design square(const char* name, int left, const QString& caption, QColor color);
     static forms::Label::Design choiceDesign(int choice);
 
-    void showLegend(const QString& legend);
+    void restSquares();
     void hover(const QString& legend);
     void hoverNumberBox();
     void showNumberBox(bool shown);

@@ -13,7 +13,7 @@ wait_for() {
     local deadline=$((SECONDS + 30))
     until "${@:2}" 2>/dev/null; do
         if ((SECONDS > deadline)); then
-            echo "FAILED: gave up waiting for $1" >&2
+            echo "FAILED: gave up waiting for $1; in front is: $(xdotool getactivewindow getwindowname)" >&2
             exit 1
         fi
         sleep 0.05

@@ -104,7 +104,7 @@ TEST_F(Controls, AButtonShowsItsStateAndAlwaysItsExactColour) {
 TEST_F(Controls, ACaptionIsNeverCutOff) {
     const QRect box(20, 20, 100, 17);
     for (const Align align : {Align::TopLeft, Align::TopCentre, Align::Middle, Align::Wrapped}) {
-        for (const QString text : {"ÑQgj¿", "DEMASIADO LARGO PARA CABER"}) {
+        for (const QString text : {"jÑQg¿", "DEMASIADO LARGO PARA CABER"}) {
             QImage canvas(200, 80, QImage::Format_RGB32);
             canvas.fill(white);
             const QImage blank = canvas.copy();

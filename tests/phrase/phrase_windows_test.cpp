@@ -88,8 +88,9 @@ TEST_F(GroupPhrase, ADrawnPhraseIsHiddenAtFirstAndStartsItsRoundAtOnce) {
 }
 
 TEST_F(GroupPhrase, LibreDropsTheDrawButNotATypedPhrase) {
-    type("sol");
+    type("so");
     click(inWindow("Option1"));
+    type("l");
     EXPECT_EQ(box().text(), "sol");
 
     click(inWindow("Option2"));
