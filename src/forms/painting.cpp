@@ -28,7 +28,8 @@ int overhang(const QFontMetrics& metrics, const QString& text) {
     return std::max(0, -metrics.tightBoundingRect(text).left());
 }
 
-void drawWrapped(QPainter& painter, const QRect& box, const QString& text, const QFont& font) {
+void drawWrapped(QPainter& painter, QRect box, const QString& text, const QFont& font) {
+    box.setLeft(box.left() + overhang(QFontMetrics(font), text));
     painter.setFont(shrunk(font, box.size(), [&](const QFontMetrics& metrics) {
         return metrics.boundingRect(box, wrappedFlags, text).size();
     }));

@@ -66,11 +66,13 @@ TEST_F(Round, ACharacterTriedBeforeIsRefusedAndCostsNothing) {
     beginRound("sol");
     guess("sx");
     for (const QString repeated : {"S", "x"}) {
-        guess(repeated);
+        type(repeated);
+        click(onTable("cmdOk"));
         EXPECT_EQ(message(), "YA SE ESCRIBIÓ, INTENTE OTRO.");
         press(Qt::Key_Return);
         EXPECT_EQ(captionOnTable("txtLetter"), "");
         EXPECT_EQ(strikes() + '|' + turn(), "X|Jugador 1");
+        EXPECT_EQ(focus(), "frmQuillow/txtLetter");
     }
 }
 
