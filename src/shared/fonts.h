@@ -6,7 +6,7 @@ namespace quillow {
 
 inline constexpr forms::Typeface roundedFace{"Arial Rounded MT Bold", "Quicksand", true, 0.946};
 inline constexpr forms::Typeface calibriFace{"Calibri", "Carlito", false, 0.952};
-inline constexpr forms::Typeface comicFace{"Comic Sans MS", "Comic Neue", true, 1.102};
+inline constexpr forms::Typeface comicFace{"Comic Sans MS", "Comic Neue", true, 1.1};
 
 constexpr forms::Font rounded(double points) {
     return {roundedFace, points};
