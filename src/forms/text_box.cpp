@@ -47,6 +47,10 @@ void TextBox::setBackColor(const QColor& color) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (onEnter && event->text() == u"\r") {
+        onEnter();
+        return;
+    }
     if (onKeyPress && isCharacter(*event)) {
         for (const QChar character : event->text()) {
             if (!onKeyPress(character)) {

@@ -8,8 +8,6 @@
 
 namespace forms {
 
-inline constexpr QChar enterKey = u'\r';
-
 /// A one-line text box.
 class TextBox : public Control<QLineEdit> {
 public:
@@ -30,6 +28,8 @@ public:
     /// Sees every typed character, control codes included, and says whether the box may have it.
     /// Pasted text does not come this way.
     std::function<bool(QChar)> onKeyPress;
+    /// If set, it takes Enter, which then goes neither to `onKeyPress` nor to the box.
+    Handler onEnter;
     Handler onChange;
     Handler onClick;
     Handler onDoubleClick;

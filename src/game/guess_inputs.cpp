@@ -5,12 +5,7 @@
 namespace quillow {
 
 GuessInputs::GuessInputs(forms::Container& table) : table(table) {
-    txtLetter.onKeyPress = [this](QChar key) {
-        if (key == forms::enterKey) {
-            cmdOk.click();
-        }
-        return key != forms::enterKey;
-    };
+    txtLetter.onEnter = [this] { cmdOk.click(); };
     // Not polled like the rest of the table: an Enter right behind its letter must find OK enabled.
     txtLetter.onChange = [this] { refreshOk(); };
     cmdOk.onClick = [this] { onGuess(); };

@@ -4,12 +4,7 @@ namespace quillow {
 
 ThemeBar::ThemeBar(forms::Container& table) : table(table) {
     cmdConfirm.onClick = [this] { onConfirm(); };
-    txtTheme.onKeyPress = [this](QChar key) {
-        if (key == forms::enterKey) {
-            onConfirm();
-        }
-        return key != forms::enterKey;
-    };
+    txtTheme.onEnter = cmdConfirm.onClick;
     txtTheme.onDoubleClick = [this] { txtTheme.setText({}); };
     txtTheme.onMouseMove = [this] { swapBackColor(idleBlue, hoverGreen, lblShape, txtTheme); };
     lblShape.onMouseMove = txtTheme.onMouseMove;

@@ -6,26 +6,19 @@
 namespace quillow {
 
 PhraseEntry::PhraseEntry(forms::Form& form, forms::Button& cmdOk)
-    : txtWord(form, phraseBoxDesign), form(form), cmdOk(cmdOk),
+    : txtWord(form, phraseBoxDesign), form(form),
       lblLettersLimit(form, {.name = "lblLettersLimit", .box{120, 840, 2055, 255}, .font = rounded(9.75)}) {
-    txtWord.onKeyPress = [this](QChar key) { return keyPress(key); };
+    txtWord.onKeyPress = [this](QChar key) { return Verificar_Tecla(key, txtWord.text()); };
+    txtWord.onEnter = [&cmdOk] { cmdOk.click(); };
     txtWord.onDoubleClick = [this] { txtWord.setText({}); };
     // Not polled like the counter: an Enter right behind the first character must find OK enabled.
-    txtWord.onChange = [this] { this->cmdOk.setEnabled(canBeOffered(txtWord.text())); };
+    txtWord.onChange = [this, &cmdOk] { cmdOk.setEnabled(canBeOffered(txtWord.text())); };
     cmdOk.setEnabled(false);
     refreshCounter();
 }
 
 void PhraseEntry::refreshCounter() {
     lblLettersLimit.setText(QString("CARACTERES: %1/%2").arg(txtWord.text().size()).arg(maxPhraseLength));
-}
-
-bool PhraseEntry::keyPress(QChar key) {
-    if (key == forms::enterKey) {
-        cmdOk.click();
-        return false;
-    }
-    return Verificar_Tecla(key, txtWord.text());
 }
 
 bool PhraseEntry::validate() {

@@ -34,10 +34,7 @@ public:
     forms::TextBox txtWord;
 
 private:
-    bool keyPress(QChar key);
-
     forms::Form& form;
-    forms::Button& cmdOk;
     forms::Label lblLettersLimit;
 };
 
