@@ -5,11 +5,9 @@ namespace quillow {
 frmWord::frmWord(forms::Desktop& desktop, GameState& state, GameTable& table, RandomSource random)
     : PhraseWindow(desktop, "frmWord", {9255, 2655}, state, table, std::move(random)) {
     Option1.setChecked(true);
-    Check1.setChecked(true);
-    Check1.setEnabled(false);
+    setUpFreeMode();
     Check2.setEnabled(false);
     Check3.setChecked(state.authorParticipates);
-    selector.setEnabled(false);
     // A click on the mode that is already selected must not take the keyboard from the phrase box.
     Option1.setFocusPolicy(Qt::TabFocus);
     Option2.setFocusPolicy(Qt::TabFocus);
@@ -23,8 +21,6 @@ frmWord::frmWord(forms::Desktop& desktop, GameState& state, GameTable& table, Ra
     setFocusOrder({&entry.txtWord, &Check1, &cmdOk, &Option1, &Option2, &selector.cmdOther, &selector.cmdIzq,
                    &selector.cmdDer, &Check3});
 
-    state.guessingPlayers = state.guessersWithoutAuthor;
-    state.randomPhraseMode = false;
     publishTheme();
     if (state.autoWord) {
         drawWord(false);
@@ -32,15 +28,19 @@ frmWord::frmWord(forms::Desktop& desktop, GameState& state, GameTable& table, Ra
     Timer1Tick();
 }
 
-void frmWord::enterFreeMode() {
+void frmWord::setUpFreeMode() {
     state.guessingPlayers = state.guessersWithoutAuthor;
-    entry.txtWord.setFocus();
-    entry.txtWord.setText({});
+    state.randomPhraseMode = false;
+    randomModeEntered = false;
     Check1.setChecked(true);
     Check1.setEnabled(false);
-    randomModeEntered = false;
-    state.randomPhraseMode = false;
     selector.setEnabled(false);
+}
+
+void frmWord::enterFreeMode() {
+    entry.txtWord.setFocus();
+    entry.txtWord.setText({});
+    setUpFreeMode();
     state.theme.clear();
     publishTheme();
 }

@@ -14,6 +14,7 @@ public:
 
 private:
     void confirm() override;
+    void setUpFreeMode();
     void enterFreeMode();
     void drawWord(bool keepFocus);
     void Timer1Tick();
