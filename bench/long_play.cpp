@@ -1,6 +1,7 @@
 // The measurements that need a view from inside the program. It runs on the offscreen platform.
 
 #include "shared/game_table.h"
+#include "support/paint_counter.h"
 #include "support/simulation.h"
 #include "support/table_view.h"
 
@@ -13,15 +14,6 @@
 namespace {
 
 using namespace support;
-
-/// Counts the repaints of whatever it is installed on.
-struct PaintCounter final : QObject {
-    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
-    }
-    int paints = 0;
-};
 
 int residentKiB() {
     QFile status("/proc/self/status");

@@ -1,4 +1,5 @@
 #include "support/game_test.h"
+#include "support/paint_counter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,13 +108,7 @@ TEST_F(Table, SalirEndsTheProgramWhateverElseIsOpen) {
 }
 
 TEST_F(Table, ItsPollingRepaintsNothing) {
-    struct PaintCounter : QObject {
-        bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-            paints += event->type() == QEvent::Paint ? 1 : 0;
-            return false;
-        }
-        int paints = 0;
-    } counter;
+    PaintCounter counter;
     beginRound("sol");
     guess("s1234567");
     onTable("cmdGame").setFocus(); // A caret would blink.
