@@ -82,7 +82,7 @@ void Desktop::retire(const Form& form) {
     stopSweep();
     m_sweep = m_clock.start(retirement, [this] {
         stopSweep();
-        std::exchange(m_retired, {});
+        std::exchange(m_retired, {}); // Emptied first: a dying window sends events that search it.
     });
 
     if (std::ranges::none_of(m_loaded, &Form::isVisible)) {

@@ -11,8 +11,6 @@ class MessageIcon : public Control<QWidget> {
 public:
     MessageIcon(Container& parent, MessageKind kind) : Control(parent, "imgMessage", {}), m_kind(kind) {}
 
-    MessageKind kind() const { return m_kind; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -5,28 +5,23 @@
 namespace quillow {
 
 QString helpText() {
-    return "-Este juego del ahorcado es tan fácil de jugar como el de lápiz y papel: basta con saber para "
-           "qué sirve\r\n"
+    // clang-format off
+    return "-Este juego del ahorcado es tan fácil de jugar como el de lápiz y papel: basta con saber para qué sirve\r\n"
            "cada una de sus partes.\r\n"
-           "-Si quiere una guía paso a paso, elija \"Señalar pasos\" en el menú \"Opciones\": el juego irá "
-           "marcando\r\n"
+           "-Si quiere una guía paso a paso, elija \"Señalar pasos\" en el menú \"Opciones\": el juego irá marcando\r\n"
            "en verde, azul o rojo, una tras otra, las partes que debe usar a continuación.\r\n"
-           "-Si quiere ver en movimiento el letrero que indica el estado del juego, elija la opción "
-           "\"Animación\"\r\n"
+           "-Si quiere ver en movimiento el letrero que indica el estado del juego, elija la opción \"Animación\"\r\n"
            "(\"Mostrar animación\") en ese mismo menú.\r\n"
-           "-Para ceder su turno, haga clic en el recuadro que indica a quién le toca; entonces mostrará "
-           "al\r\n"
+           "-Para ceder su turno, haga clic en el recuadro que indica a quién le toca; entonces mostrará al\r\n"
            "siguiente jugador.\r\n"
-           "-Para adivinar toda la frase de una vez, use el botón con el signo de exclamación (!), escriba "
-           "su\r\n"
+           "-Para adivinar toda la frase de una vez, use el botón con el signo de exclamación (!), escriba su\r\n"
            "respuesta y presione \"Ok\".\r\n"
-           "-Para cambiar el estilo de las letras de la frase por adivinar o el fondo del juego, vaya a "
-           "\"Opciones\"\r\n"
+           "-Para cambiar el estilo de las letras de la frase por adivinar o el fondo del juego, vaya a \"Opciones\"\r\n"
            "y escoja el diseño que más le guste.\r\n"
            "-Para vaciar un cuadro de texto (donde esté disponible), haga doble clic sobre él.\r\n"
-           "-Normalmente solo tienen turno los jugadores que dicen letras; si quien puso la frase también "
-           "quiere "
+           "-Normalmente solo tienen turno los jugadores que dicen letras; si quien puso la frase también quiere "
            "jugar, debe marcar la casilla \"PARTICIPAR\" en la ventana donde se escoge la frase.";
+    // clang-format on
 }
 
 QString causesText([[maybe_unused]] const QString& settingsPath) {
