@@ -1,6 +1,6 @@
 #include "appearance/frm_diseno.h"
 
-#include "forms/message_box.h"
+#include "forms/windowing/message_box.h"
 #include "shared/game_table.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "forms/message_box.h"
+#include "forms/windowing/message_box.h"
 #include "game/frm_quillow.h"
 
 namespace quillow {

@@ -1,6 +1,6 @@
 #include "game/frm_wtime.h"
 
-#include "forms/message_box.h"
+#include "forms/windowing/message_box.h"
 
 namespace quillow {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/shape.h"
-#include "forms/timer.h"
+#include "forms/controls/shape.h"
+#include "forms/windowing/form.h"
+#include "forms/windowing/timer.h"
 #include "shared/game_state.h"
 #include "shared/game_table.h"
 #include "shared/phrase_entry.h"

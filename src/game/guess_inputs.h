@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/button.h"
-#include "forms/label.h"
-#include "forms/shape.h"
-#include "forms/text_box.h"
+#include "forms/controls/button.h"
+#include "forms/controls/label.h"
+#include "forms/controls/shape.h"
+#include "forms/controls/text_box.h"
 #include "game/table_look.h"
 #include "shared/fonts.h"
 

@@ -1,6 +1,6 @@
 #include "game/sounds.h"
 
-#include "forms/desktop.h"
+#include "forms/windowing/desktop.h"
 
 #include <QResource>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/timer.h"
+#include "forms/windowing/form.h"
+#include "forms/windowing/timer.h"
 
 #include <array>
 

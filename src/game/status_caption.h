@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/label.h"
-#include "forms/timer.h"
+#include "forms/controls/label.h"
+#include "forms/windowing/form.h"
+#include "forms/windowing/timer.h"
 #include "game/table_look.h"
 #include "shared/game_state.h"
 

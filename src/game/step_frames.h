@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/shape.h"
+#include "forms/controls/shape.h"
 #include "game/table_look.h"
 
 namespace quillow {

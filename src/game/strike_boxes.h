@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/label.h"
-#include "forms/shape.h"
+#include "forms/controls/label.h"
+#include "forms/controls/shape.h"
 #include "game/table_look.h"
 
 namespace quillow {

@@ -1,6 +1,6 @@
 #include "game/table_menus.h"
 
-#include "forms/desktop.h"
+#include "forms/windowing/desktop.h"
 
 namespace quillow {
 namespace {

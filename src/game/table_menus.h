@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/menu.h"
+#include "forms/windowing/form.h"
+#include "forms/windowing/menu.h"
 #include "shared/game_state.h"
 #include "shared/navigator.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/image.h"
-#include "forms/label.h"
-#include "forms/shape.h"
+#include "forms/controls/image.h"
+#include "forms/controls/label.h"
+#include "forms/controls/shape.h"
+#include "forms/windowing/form.h"
 #include "shared/fonts.h"
 
 namespace quillow {

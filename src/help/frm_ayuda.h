@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/label.h"
-#include "forms/shape.h"
-#include "forms/text_view.h"
+#include "forms/controls/label.h"
+#include "forms/controls/shape.h"
+#include "forms/controls/text_view.h"
+#include "forms/windowing/form.h"
 #include "shared/colors.h"
 #include "shared/fonts.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/check_box.h"
+#include "forms/controls/check_box.h"
 #include "phrase/phrase_window.h"
 #include "phrase/theme_selector.h"
 #include "shared/phrase_entry.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/button.h"
-#include "forms/form.h"
-#include "forms/label.h"
-#include "forms/timer.h"
+#include "forms/controls/button.h"
+#include "forms/controls/label.h"
+#include "forms/windowing/form.h"
+#include "forms/windowing/timer.h"
 #include "phrase/theme_ring.h"
 #include "shared/game_table.h"
 

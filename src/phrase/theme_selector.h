@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/button.h"
-#include "forms/label.h"
-#include "forms/shape.h"
+#include "forms/controls/button.h"
+#include "forms/controls/label.h"
+#include "forms/controls/shape.h"
 #include "shared/game_state.h"
 
 namespace quillow {

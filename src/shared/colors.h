@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/system_colors.h"
+#include "forms/drawing/system_colors.h"
 
 #include <array>
 

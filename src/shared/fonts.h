@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/font.h"
+#include "forms/drawing/font.h"
 
 namespace quillow {
 

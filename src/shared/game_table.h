@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/picture.h"
+#include "forms/drawing/picture.h"
 
 namespace quillow {
 

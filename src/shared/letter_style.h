@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/label.h"
+#include "forms/controls/label.h"
 #include "shared/game_state.h"
 
 #include <span>

@@ -1,7 +1,7 @@
 #include "shared/phrase_entry.h"
 
-#include "forms/form.h"
-#include "forms/message_box.h"
+#include "forms/windowing/form.h"
+#include "forms/windowing/message_box.h"
 
 namespace quillow {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/button.h"
-#include "forms/label.h"
-#include "forms/text_box.h"
+#include "forms/controls/button.h"
+#include "forms/controls/label.h"
+#include "forms/controls/text_box.h"
 #include "shared/colors.h"
 #include "shared/fonts.h"
 #include "shared/phrase_text.h"

@@ -1,7 +1,7 @@
 #include "startup/application.h"
 
 #include "appearance/frm_diseno.h"
-#include "forms/look.h"
+#include "forms/drawing/look.h"
 #include "game/frm_quillow.h"
 #include "game/frm_wtime.h"
 #include "help/frm_acerca.h"

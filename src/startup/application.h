@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/desktop.h"
+#include "forms/windowing/desktop.h"
 #include "phrase/theme_ring.h"
 #include "shared/game_state.h"
 #include "shared/navigator.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/image.h"
-#include "forms/label.h"
-#include "forms/shape.h"
-#include "forms/timer.h"
+#include "forms/controls/image.h"
+#include "forms/controls/label.h"
+#include "forms/controls/shape.h"
+#include "forms/windowing/form.h"
+#include "forms/windowing/timer.h"
 #include "shared/fonts.h"
 #include "shared/game_state.h"
 #include "shared/navigator.h"

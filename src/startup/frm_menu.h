@@ -1,8 +1,8 @@
 #pragma once
 
-#include "forms/form.h"
-#include "forms/label.h"
-#include "forms/text_box.h"
+#include "forms/controls/label.h"
+#include "forms/controls/text_box.h"
+#include "forms/windowing/form.h"
 #include "shared/colors.h"
 #include "shared/fonts.h"
 #include "shared/game_state.h"

@@ -1,5 +1,5 @@
 #include "appearance/background_settings_file.h"
-#include "forms/sdl_speaker.h"
+#include "forms/sound/sdl_speaker.h"
 #include "startup/application.h"
 
 #include <QApplication>

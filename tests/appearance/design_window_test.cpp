@@ -1,5 +1,5 @@
-#include "forms/file_list.h"
-#include "forms/folder_list.h"
+#include "forms/controls/file_list.h"
+#include "forms/controls/folder_list.h"
 #include "shared/game_table.h"
 #include "support/files.h"
 #include "support/game_test.h"

@@ -1,4 +1,4 @@
-#include "forms/sdl_speaker.h"
+#include "forms/sound/sdl_speaker.h"
 
 #include "game/sounds.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "forms/button.h"
-#include "forms/desktop.h"
-#include "forms/label.h"
-#include "forms/menu.h"
-#include "forms/shape.h"
-#include "forms/text_box.h"
-#include "forms/timer.h"
+#include "forms/controls/button.h"
+#include "forms/controls/label.h"
+#include "forms/controls/shape.h"
+#include "forms/controls/text_box.h"
+#include "forms/windowing/desktop.h"
+#include "forms/windowing/menu.h"
+#include "forms/windowing/timer.h"
 #include "support/printers.h"
 #include "support/simulation.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "forms/button.h"
-#include "forms/label.h"
-#include "forms/shape.h"
-#include "forms/text_box.h"
+#include "forms/controls/button.h"
+#include "forms/controls/label.h"
+#include "forms/controls/shape.h"
+#include "forms/controls/text_box.h"
 #include "shared/colors.h"
 #include "support/printers.h"
 #include "support/simulation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "forms/clock.h"
+#include "forms/windowing/clock.h"
 
 namespace support {
 
