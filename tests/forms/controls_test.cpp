@@ -54,7 +54,8 @@ TEST_F(Controls, EnterAndSpacePressTheFocusedButtonButNotByRepeating) {
     EXPECT_EQ(form.events, "[click][click]");
 }
 
-TEST_F(Controls, AHeldEnterIsToldFromASecondStrokeWhateverQtGuesses) {
+TEST_F(Controls, OnX11AHeldEnterIsToldFromASecondStrokeWhateverQtGuesses) {
+    const KeyRepeat filter("xcb");
     QWindow& receiver = *form.topLevel().windowHandle();
     const auto enterAgain = [&](int millisecondsLater, bool guessedRepeat) {
         send(receiver, {QEvent::KeyRelease, Qt::Key_Return, {}, "\r", guessedRepeat}, millisecondsLater);
@@ -69,6 +70,33 @@ TEST_F(Controls, AHeldEnterIsToldFromASecondStrokeWhateverQtGuesses) {
     press(Qt::Key_Shift);
     enterAgain(30, true);
     EXPECT_EQ(form.events, "\r\r");
+}
+
+TEST_F(Controls, OnWaylandAHeldKeyTypesAgainButActsOnce) {
+    const KeyRepeat filter("wayland");
+    QWindow& receiver = *form.topLevel().windowHandle();
+    // Every repeat bears the time of the first press; only the last release has one of its own.
+    const auto hold = [&](Qt::Key key, const QString& text, int repeats) {
+        send(receiver, {QEvent::KeyPress, key, {}, text}, 0);
+        for (int repeat = 0; repeat < repeats; ++repeat) {
+            send(receiver, {QEvent::KeyRelease, key, {}, text, true}, 0);
+            send(receiver, {QEvent::KeyPress, key, {}, text, true}, 0);
+        }
+        send(receiver, {QEvent::KeyRelease, key, {}, text}, 700);
+    };
+    hold(Qt::Key_A, "a", 4);
+    hold(Qt::Key_Backspace, "\b", 2);
+    EXPECT_EQ(form.box.text(), "aa");
+
+    form.button.setFocus();
+    for (const auto& [key, effect] : std::map<Qt::Key, QString>{
+             {Qt::Key_Return, "[click]"}, {Qt::Key_Space, "[click]"}, {Qt::Key_F2, "[item]"}}) {
+        form.events.clear();
+        hold(key, "", 3);
+        EXPECT_EQ(form.events, effect) << key;
+        hold(key, "", 0);
+        EXPECT_EQ(form.events, effect + effect) << "a second stroke, right behind the release of " << key;
+    }
 }
 
 TEST_F(Controls, ShapesAreBackgroundAndLabelsAreNot) {

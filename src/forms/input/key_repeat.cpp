@@ -12,7 +12,7 @@ constexpr quint64 longestGapInRepeat = 1;
 
 } // namespace
 
-KeyRepeat::KeyRepeat() {
+KeyRepeat::KeyRepeat(const QString& platform) : m_qtGuesses(platform == u"xcb") {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -22,7 +22,7 @@ bool KeyRepeat::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     const auto& key = static_cast<QKeyEvent&>(*event);
-    const bool repeat = isRepeat(key);
+    const bool repeat = m_qtGuesses ? isRepeatByItsTime(key) : key.isAutoRepeat();
     if (repeat && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
         return true;
     }
@@ -34,7 +34,7 @@ bool KeyRepeat::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-bool KeyRepeat::isRepeat(const QKeyEvent& key) {
+bool KeyRepeat::isRepeatByItsTime(const QKeyEvent& key) {
     Times& times = m_keys[key.key()];
     const quint64 now = key.timestamp();
     const bool downLongEnough = now - times.stroke >= shortestRepeatDelay;

@@ -10,11 +10,13 @@ namespace forms {
 /// Tells a held key from a new stroke, and drops a held Enter: each Enter moves the focus on, so it
 /// would run through every window and question.
 ///
-/// Where a repeat arrives as a release and a press, Qt's guess errs both ways: it misses one now and
-/// then, and takes two strokes with no time between them for one. The events' times do not.
+/// On X11 a repeat arrives as a release and a press, and Qt's guess errs both ways: it misses one now
+/// and then, and takes two strokes with no time between them for one. There the events' times decide.
+/// On Wayland Qt makes the repeats itself: its flag is exact, and they all bear the first press's time.
 class KeyRepeat final : public QObject {
 public:
-    KeyRepeat();
+    /// `platform` is Qt's name for the window system.
+    explicit KeyRepeat(const QString& platform);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -24,8 +26,9 @@ private:
         quint64 release = 0;
     };
 
-    bool isRepeat(const QKeyEvent& key);
+    bool isRepeatByItsTime(const QKeyEvent& key);
 
+    bool m_qtGuesses;
     QHash<int, Times> m_keys;
 };
 

@@ -7,6 +7,8 @@
 #include "forms/windowing/clock.h"
 #include "forms/windowing/form.h"
 
+#include <QGuiApplication>
+
 #include <memory>
 #include <vector>
 
@@ -77,7 +79,7 @@ private:
 
     // Qt asks the newest filter first, so a key passes these from the bottom up.
     InputGate m_inputGate{*this};
-    KeyRepeat m_keyRepeat;
+    KeyRepeat m_keyRepeat{QGuiApplication::platformName()};
     ComposedText m_composedText;
 };
 
