@@ -56,7 +56,8 @@ void drawTable(QPainter& painter, QWidget& table) {
 }
 
 void drawCallout(QPainter& painter, const Callout& callout) {
-    const QWidget& control = support::onTable(callout.control, callout.index);
+    const QString name = callout.control; // Given a temporary, GCC 14 fears that the result dangles.
+    const QWidget& control = support::onTable(name, callout.index);
     const QPointF onControl(control.width() * callout.spot.x(), control.height() * callout.spot.y());
     const QPointF target = tableCorner + control.mapTo(control.window(), onControl) * reduction;
     const QRectF box = QRectF(callout.box).adjusted(0.5, 0.5, -0.5, -0.5);
