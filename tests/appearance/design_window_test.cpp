@@ -4,8 +4,6 @@
 #include "support/files.h"
 #include "support/game_test.h"
 
-#include <QImageWriter>
-
 namespace quillow {
 namespace {
 
@@ -23,14 +21,18 @@ protected:
         writeFile(folder.filePath("notas.txt"), "");
     }
 
-    static void writePhoto(const QString& path, const QColor& color,
-                           QImageIOHandler::Transformation turn = {}) {
+    static void writePhoto(const QString& path, const QColor& color) {
         QImage image(400, 320, QImage::Format_RGB32);
         image.fill(color);
-        QImageWriter writer(path, "jpeg");
-        writer.setQuality(100);
-        writer.setTransformation(turn);
-        ASSERT_TRUE(writer.write(image));
+        ASSERT_TRUE(image.save(path, "jpeg", 100));
+    }
+
+    /// As a phone held upright stores it: the pixels lie on their side, and an EXIF tag says so.
+    static QByteArray taggedAsUpright(QByteArray jpeg) {
+        return jpeg.insert(2, QByteArray::fromHex("ffe1 0022 457869660000"       // An "Exif" segment,
+                                                  "4d4d 002a 00000008 0001"      // big-endian, of one tag:
+                                                  "0112 0003 00000001 0006 0000" // turn it clockwise.
+                                                  "00000000"));
     }
 
     void storeBackground(const QString& picture) { writeFile(settingsPath, lineFor(picture)); }
@@ -75,7 +77,10 @@ TEST_F(DesignWindow, APickedPhotoShowsInThreePlacesAndIsSaved) {
     EXPECT_EQ(pixel(inWindow("Image1"), {398, 170}), dark);
     EXPECT_EQ(pixel(inWindow("background"), {2, 2}), dark);
     EXPECT_EQ(pixel(onTable("background"), {500, 300}), white) << "the table does not stretch it";
+    pick(1);
+    EXPECT_EQ(pixel(inWindow("Image1"), {398, 170}), light);
 
+    pick(0);
     click(inWindow("cmdOk"));
     EXPECT_EQ(findWindow("frmDiseno"), nullptr);
     EXPECT_EQ(readFile(settingsPath), lineFor(darkPhoto));
@@ -83,8 +88,7 @@ TEST_F(DesignWindow, APickedPhotoShowsInThreePlacesAndIsSaved) {
 
 TEST_F(DesignWindow, TheFileListFollowsTheTreeWhichReopensAtTheLastPhoto) {
     const QString album = folder.filePath(".album");
-    QDir().mkpath(album);
-    writePhoto(album + "/girada.jpg", dark, QImageIOHandler::TransformationRotate90);
+    writeFile(album + "/girada.jpg", taggedAsUpright(readFile(darkPhoto)));
     open();
     inWindow<forms::FolderList>("Dir1").setPath(album);
     pick(0);
@@ -185,12 +189,18 @@ TEST_F(DesignWindow, EachStyleReachesTheSamplesAndTheBoard) {
     }
 }
 
-TEST_F(DesignWindow, ReopeningKeepsOpaqueNormalLetters) {
+TEST_F(DesignWindow, ReopeningKeepsTheStyleAndOpaqueNormalLetters) {
     open();
     click(inWindow("cmdTrans"));
     click(inWindow("cmdOk"));
     chooseMenuItem("mnuMenuColors");
     EXPECT_FALSE(state.transparentLetters || inWindow<QAbstractButton>("cmdTrans").isChecked());
+
+    click(inWindow("Option3"));
+    click(inWindow("cmdOk"));
+    chooseMenuItem("mnuMenuColors");
+    EXPECT_TRUE(inWindow<Button>("Option3").isChecked());
+    EXPECT_EQ(state.designStyle, LetterStyle::Umbrane);
 }
 
 TEST_F(DesignWindow, UmbraneIsOpaqueEvenAfterThePlayersWereChosenAgain) {

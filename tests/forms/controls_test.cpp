@@ -1,3 +1,4 @@
+#include "forms/controls/check_box.h"
 #include "shared/fonts.h"
 #include "support/form_test.h"
 
@@ -127,6 +128,19 @@ TEST_F(Controls, AButtonShowsItsStateAndAlwaysItsExactColour) {
         EXPECT_EQ(look.pixelColor(10, 10), QColor(10, 200, 30));
         looks += look;
     }
+}
+
+TEST_F(Controls, ACheckBoxShowsItsTickOnlyWhileChecked) {
+    CheckBox check(form, {.box{0, 1800, 1500, 195}});
+    const auto squareIsEmpty = [&] {
+        const QImage inside = check.grab({2, 2, 9, 9}).toImage();
+        QImage blank = inside;
+        blank.fill(white);
+        return inside == blank;
+    };
+    EXPECT_TRUE(squareIsEmpty());
+    check.setChecked(true);
+    EXPECT_FALSE(squareIsEmpty());
 }
 
 TEST_F(Controls, ACaptionIsNeverCutOff) {

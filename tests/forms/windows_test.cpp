@@ -1,5 +1,6 @@
 #include "forms/windowing/message_box.h"
 #include "support/form_test.h"
+#include "support/paint_counter.h"
 
 #include <QTest>
 
@@ -116,6 +117,16 @@ TEST_F(Windows, StartingARunningTimerDoesNotDelayIt) {
     form.timer.stop();
     clock.advance(1s);
     EXPECT_EQ(form.ticks, 1);
+}
+
+TEST_F(Windows, WhatHasChangedIsPaintedBeforeAClipStarts) {
+    PaintCounter counter;
+    form.label.installEventFilter(&counter);
+    int paintsBeforeClip = 0;
+    speaker.onPlay = [&] { paintsBeforeClip = counter.paints; };
+    form.label.setBackColor(black);
+    desktop.play({});
+    EXPECT_EQ(paintsBeforeClip, 1);
 }
 
 using MessageBoxes = FormTest;

@@ -127,6 +127,7 @@ TEST_F(Round, TheFigureGrowsWithEachMissAndFallsAtTheEighth) {
     const int headTop = onTable("prt1").y();
 
     guess("z");
+    click(onTable("txtTheme")); // The loss must fetch the focus from wherever it is.
     clock.advance(1s);
     EXPECT_EQ(status(), "¡MUERTO!");
     EXPECT_EQ(figure(), "prt1 LnSoga2 prt7 prt2 prt3 prt4 prt5 prt6");

@@ -13,7 +13,8 @@ TEST_F(WholeAnswer, ARightOneRevealsAllAndTakesTheFigureDown) {
     type("q");
     click(onTable("cmdMore2"));
     EXPECT_EQ(window("frmWTime").windowTitle(), "Tema: fauna");
-    type(" el. ñu\r");
+    EXPECT_EQ(window("frmWTime").windowHandle()->transientParent(), window("frmQuillow").windowHandle());
+    type(" el. ñu\r", &window("frmQuillow")); // As if the keyboard had not moved on yet.
     EXPECT_EQ(message(), "¿Está seguro?, morirá si se equivoca.");
     press(Qt::Key_Return);
     waitForTimers();

@@ -96,6 +96,9 @@ TEST_F(GroupPhrase, LibreDropsTheDrawButNotATypedPhrase) {
     click(inWindow("Option2"));
     click(inWindow("Option1"));
     type("a");
+    for (const char* name : {"cmdIzq", "cmdDer", "cmdOther"}) {
+        click(inWindow(name));
+    }
     EXPECT_EQ(box().displayText(), "a");
     EXPECT_EQ(window("frmWord").windowTitle() + captionOnTable("txtTheme"), "Tema: (Ninguno)");
     EXPECT_FALSE(state.randomPhraseMode || inWindow("cmdDer").isEnabled() || inWindow("Check1").isEnabled());
@@ -125,6 +128,8 @@ TEST_F(GroupPhrase, ClosingTheWindowLeavesTheTableReadyToPlay) {
     click(inWindow("Option2"));
     requestClose(window("frmWord"));
     EXPECT_EQ(captionOnTable("cmdGame") + '|' + status(), "JUGAR|NUEVO JUEGO >>>");
+    EXPECT_FALSE(onTable("txtTheme").isVisible());
+    EXPECT_FALSE(onTable("cmdConfirm").isEnabled());
     press(Qt::Key_Return);
     EXPECT_EQ(window("frmWord").windowTitle(), "Tema: (Ninguno)");
 }

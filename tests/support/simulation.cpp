@@ -6,6 +6,7 @@
 namespace support {
 
 void RecordingSpeaker::play(const QByteArray& wav) {
+    forms::fire(onPlay);
     for (int number = 0; number < quillow::Sounds::clipCount; ++number) {
         const auto clip = static_cast<quillow::SoundClip>(number);
         if (!wav.isEmpty() && quillow::loadClip(clip) == wav) {

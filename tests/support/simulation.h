@@ -17,6 +17,7 @@ public:
     void play(const QByteArray& wav) override;
 
     std::vector<quillow::SoundClip> played;
+    forms::Handler onPlay;
 };
 
 /// The whole game with its real windows, in a world that the caller controls.
