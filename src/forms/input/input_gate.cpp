@@ -31,21 +31,22 @@ bool InputGate::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool InputGate::divert(Form& form, QWindow& window, QEvent& event) {
-    Form* standIn = m_desktop.keyboardOwner(form);
     switch (event.type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
-        if (standIn != nullptr) {
+        if (Form* standIn = m_desktop.keyboardOwner(form)) {
             const std::unique_ptr<QEvent> key(event.clone());
             QCoreApplication::sendEvent(standIn->topLevel().windowHandle(), key.get());
         }
         return true;
     case QEvent::FocusIn:
+        // Not at once: on Wayland Qt is about to ask for this window itself, and the last request wins.
+        QMetaObject::invokeMethod(
+            &window, [this, &form] { activateStandIn(form); }, Qt::QueuedConnection);
+        return false;
     case QEvent::MouseButtonPress:
-        if (standIn != nullptr && form.isLoaded()) {
-            standIn->activate();
-        }
-        return event.type() == QEvent::MouseButtonPress;
+        activateStandIn(form);
+        return true;
     case QEvent::MouseButtonRelease:
         if (event.spontaneous()) {
             releaseFarAway(window);
@@ -64,6 +65,13 @@ bool InputGate::divert(Form& form, QWindow& window, QEvent& event) {
         return true;
     default:
         return false;
+    }
+}
+
+void InputGate::activateStandIn(Form& form) {
+    Form* standIn = m_desktop.keyboardOwner(form);
+    if (form.isLoaded() && standIn != nullptr && standIn != &form) {
+        standIn->activate();
     }
 }
 

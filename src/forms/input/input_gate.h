@@ -22,6 +22,7 @@ public:
 private:
     /// Says whether the event ends here.
     bool divert(Form& form, QWindow& window, QEvent& event);
+    void activateStandIn(Form& form);
 
     Desktop& m_desktop;
 };
