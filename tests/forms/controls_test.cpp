@@ -33,16 +33,26 @@ TEST_F(Controls, KeyPressSeesCharactersButNeitherEditingKeysNorPastes) {
 }
 
 TEST_F(Controls, ComposedTextKeepsItsPlaceAmongQueuedKeys) {
-    // "s", "~", "n" and "o" were typed while the program was busy: the "ñ" overtakes the queue.
-    compose(form.box, "ñ");
     QWindow& receiver = *form.topLevel().windowHandle();
-    send(receiver, {QEvent::KeyPress, Qt::Key_S, {}, "s"});
-    send(receiver, {QEvent::KeyRelease, Qt::Key_S, {}, "s"});
-    send(receiver, {QEvent::KeyRelease, Qt::Key_Dead_Tilde, {}});
-    send(receiver, {QEvent::KeyRelease, Qt::Key_N, {}, "n"});
-    send(receiver, {QEvent::KeyPress, Qt::Key_O, {}, "o"});
-    settle();
-    EXPECT_EQ(form.box.text(), "sño");
+    // The dead key is released as itself, or as a plain key if its AltGr was let go first.
+    for (const Qt::Key deadKey : {Qt::Key_Dead_Tilde, Qt::Key_4}) {
+        SCOPED_TRACE(deadKey);
+        form.box.clear();
+        // "s~no~no" was typed while the program was busy: each "ñ" overtakes the queue.
+        compose(form.box, "ñ");
+        compose(form.box, "ñ");
+        QCoreApplication::sendPostedEvents(); // On Wayland this comes before the keys.
+        send(receiver, {QEvent::KeyPress, Qt::Key_S, {}, "s"});
+        send(receiver, {QEvent::KeyRelease, Qt::Key_S, {}, "s"});
+        for (int syllable = 0; syllable < 2; ++syllable) {
+            send(receiver, {QEvent::KeyRelease, deadKey, {}});
+            send(receiver, {QEvent::KeyRelease, Qt::Key_N, {}, "n"});
+            send(receiver, {QEvent::KeyPress, Qt::Key_O, {}, "o"});
+            send(receiver, {QEvent::KeyRelease, Qt::Key_O, {}, "o"});
+        }
+        settle();
+        EXPECT_EQ(form.box.text(), "sñoño");
+    }
 }
 
 TEST_F(Controls, EnterAndSpacePressTheFocusedButtonButNotByRepeating) {

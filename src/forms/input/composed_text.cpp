@@ -33,16 +33,29 @@ void ComposedText::hold(const QWidget& receiver, QInputMethodEvent& event) {
     }
     m_waiting.push_back({receiver.window()->windowHandle(), event.commitString()});
     event.setCommitString({}, event.replacementStart(), event.replacementLength());
-    // If no release claims the text, it follows the keys that are queued now.
-    QMetaObject::invokeMethod(
-        this, [this] { typeOldest(); }, Qt::QueuedConnection);
+    // If no release claims the text, it follows the keys that are queued now. On Wayland they come
+    // only in the event loop's next turn, behind what is posted here, so it waits for the one after.
+    post([this] { post([this] { typeOldest(); }); });
+}
+
+void ComposedText::post(Handler handler) {
+    QMetaObject::invokeMethod(this, std::move(handler), Qt::QueuedConnection);
 }
 
 void ComposedText::follow(const QKeyEvent& event) {
     const quint32 key = event.nativeScanCode() != 0 ? event.nativeScanCode() : event.key();
     if (event.type() == QEvent::KeyPress) {
         m_keysDown.insert(key);
-    } else if (!m_keysDown.remove(key) && !startsComposition(event.key())) {
+    } else if (!m_keysDown.remove(key)) {
+        followSwallowed(event.key());
+    }
+}
+
+// A dead key let go after its AltGr is released as a plain key, and claims the text. Every text takes
+// two keys at least, so of two such releases running only the first may claim one.
+void ComposedText::followSwallowed(int key) {
+    m_justClaimed = !m_justClaimed && !startsComposition(key) && !m_waiting.empty();
+    if (m_justClaimed) {
         typeOldest();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/handler.h"
+
 #include <QInputMethodEvent>
 #include <QObject>
 #include <QPointer>
@@ -13,8 +15,8 @@ namespace forms {
 /// Turns what dead keys and input methods compose into ordinary key presses, in the order typed.
 ///
 /// An input method hands its text over at once, ahead of any keys still queued, as they are after
-/// a clip. It swallows only the press of the key that completed the text: the release travels in
-/// the queue, and so marks the text's place.
+/// a clip. It swallows only the presses of the keys that made the text: their releases travel in
+/// the queue, and so mark the text's place.
 class ComposedText final : public QObject {
 public:
     ComposedText();
@@ -28,11 +30,14 @@ private:
     };
 
     void hold(const QWidget& receiver, QInputMethodEvent& event);
+    void post(Handler handler);
     void follow(const QKeyEvent& event);
+    void followSwallowed(int key);
     void typeOldest();
 
     std::deque<Waiting> m_waiting;
     QSet<quint32> m_keysDown;
+    bool m_justClaimed = false;
 };
 
 } // namespace forms
